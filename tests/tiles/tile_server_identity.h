@@ -1,0 +1,22 @@
+#pragma once
+
+// With what the tile server of the tests says who it is: 127.0.0.1. Nobody but the tests trusts it.
+
+constexpr char TileServerCertificate[] = R"(-----BEGIN CERTIFICATE-----
+MIIBXDCCAQKgAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAkxMjcuMC4w
+LjEwIBcNMjAwMTAxMDAwMDAwWhgPMjEyMDAxMDEwMDAwMDBaMBQxEjAQBgNVBAMM
+CTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABLqNeu+1GqaW6uu2
+1pWwG1ZeqiOBvvcjZ5tVhoFUQkUnZ8iNYJfjiAF+ySQXjPFw1MyOpqdJBvixiwr6
+Ox94mQujQzBBMA8GA1UdEQQIMAaHBH8AAAEwDwYDVR0TAQH/BAUwAwEB/zAdBgNV
+HQ4EFgQU2bO8hM7NMlX7Xs95cz3QZRrmYMowCgYIKoZIzj0EAwIDSAAwRQIhAMGR
+42BgOXckOPUWYs8LNz0CTLN2R1RWReB1uFvWwZOlAiAtD08nw/ztT1MSbrbxzz91
+JAZLrcpeZZ/Wu9to/ISRbw==
+-----END CERTIFICATE-----
+)";
+
+constexpr char TileServerKey[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgL06VLBBz+1niaRmB
+N45/sAJsXiGWSQ1YogmUyN+K5r2hRANCAAS6jXrvtRqmlurrttaVsBtWXqojgb73
+I2ebVYaBVEJFJ2fIjWCX44gBfskkF4zxcNTMjqanSQb4sYsK+jsfeJkL
+-----END PRIVATE KEY-----
+)";
